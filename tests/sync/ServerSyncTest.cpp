@@ -357,6 +357,37 @@ TEST(RadicalePasswordTest, WrongOrExposedPasswordChangesNothing)
     EXPECT_TRUE(server.Cards().empty());
 }
 
+// What is refused before anything goes over the network.
+TEST(SyncCommandTest, PasswordNeverOnTheCommandLineNorOverPlainHttpToAnotherMachine)
+{
+    ScratchDirectory scratch;
+    ::setenv("XDG_STATE_HOME", (scratch.Path() / "state").c_str(), 1);
+    WriteFileBytes("password", "s3cret\n");
+    ::chmod("password", 0600);
+    struct Row
+    {
+        const char* why;
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"a password as an argument", {"--url", "https://dav.example.org/", "--password", "s3cret"},
+            "never taken on the command line"},
+        {"Basic credentials over plain http to another machine",
+            {"--url", "http://dav.example.org/", "--user", "ann", "--password-file", "password"}, "use https://"},
+        {"credentials inside the URL", {"--url", "https://ann:s3cret@dav.example.org/"}, "--user"},
+        {"a first sync without a URL", {}, "needs --url"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(CSyncCommand::kUsage, CSyncCommand::Run(row.args, out, err));
+        EXPECT_NE(std::string::npos, err.str().find(row.message)) << err.str();
+        EXPECT_EQ(std::string::npos, (out.str() + err.str()).find("s3cret")) << err.str();
+    }
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
